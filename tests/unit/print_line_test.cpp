@@ -23,8 +23,7 @@ std::string printed(const std::vector<tagged_value>& values)
     return stream.requests.empty() ? std::string{} : stream.requests.front();
 }
 
-template <typename Byte>
-void expect_every_value_renders_in_decimal()
+template <typename Byte> void expect_every_value_renders_in_decimal()
 {
     for (int number = std::numeric_limits<Byte>::min(); number <= std::numeric_limits<Byte>::max();
          ++number) {
@@ -57,7 +56,8 @@ TEST(PrintLineRendering, OneSpaceBetweenValuesAndOneLineFeedAtTheEnd)
         std::string expected;
         for (std::size_t index = 0; index < count; ++index) {
             const bool widest = index % 2 == 0;
-            values.emplace_back(widest ? tagged_value{std::int8_t{-128}} : tagged_value{std::uint8_t{7}});
+            values.emplace_back(widest ? tagged_value{std::int8_t{-128}}
+                                       : tagged_value{std::uint8_t{7}});
             if (index != 0) {
                 expected += ' ';
             }

@@ -13,7 +13,7 @@ void exit_on_interrupt(int /*signal*/)
 
 void set_signal_action(int signal, void (*handler)(int)) noexcept
 {
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     sigaction(signal, &action, nullptr);

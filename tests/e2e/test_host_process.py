@@ -1,0 +1,171 @@
+"""The host program as a process: its system calls, a terminal, failing writes and Ctrl+C."""
+
+import contextlib
+import errno
+import os
+import re
+import signal
+import subprocess
+import tempfile
+import time
+import tty
+import unittest
+
+from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, TIMEOUT_SECONDS, close_standard_output,
+                     command, run)
+
+# Set for the lean release build only: sanitizers and dynamic linking add system calls of their own.
+SYSCALL_CEILING = os.environ.get("WRAPAROUND_SYSCALL_CEILING")
+
+TRACE_LINE = re.compile(r"^(?P<name>\w+)\((?P<arguments>.*)\)\s+= (?P<result>-?\d+|\?)(?: (?P<error>E\w+))?")
+WRITE_ARGUMENTS = re.compile(r'^(?P<descriptor>\d+), "(?P<data>(?:\\x[0-9a-f]{2})*)", (?P<size>\d+)$')
+
+
+def traced(**popen_options):
+    """Runs the program under strace; returns the run and its system calls, in order."""
+    # LeakSanitizer, in the sanitizer build, cannot run under ptrace.
+    environment = {**os.environ, "ASAN_OPTIONS": "detect_leaks=0"}
+    with tempfile.NamedTemporaryFile(mode="r") as trace:
+        result = run(wrapper=("strace", "-qq", "-xx", "-s", "4096", "-o", trace.name), env=environment,
+                     **popen_options)
+        calls = [TRACE_LINE.match(line) for line in trace if not line.startswith(("+++", "---"))]
+    return result, calls
+
+
+def writes(calls):
+    """(descriptor, bytes asked to write, result, error name) for each write call."""
+    found = []
+    for call in calls:
+        if call["name"] == "write":
+            arguments = WRITE_ARGUMENTS.match(call["arguments"])
+            data = bytes.fromhex(arguments["data"].replace("\\x", ""))
+            found.append((int(arguments["descriptor"]), data, int(call["result"]), call["error"]))
+    return found
+
+
+def standard_stream_writes(calls):
+    """The writes to standard output and error; sanitizers write to pipes of their own."""
+    return [write for write in writes(calls) if write[0] in (1, 2)]
+
+
+class SystemCalls(unittest.TestCase):
+
+    def test_each_line_is_one_write_of_the_whole_line(self):
+        with open(os.devnull, "wb") as sink:
+            result, calls = traced(stdout=sink)
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual(standard_stream_writes(calls), [(1, line, len(line), None) for line in EXPECTED_WRITES])
+        self.assertNotIn(None, calls, "every trace line parsed")
+        if SYSCALL_CEILING:
+            self.assertEqual(len(writes(calls)), 2, "no write of anything else")
+            self.assertLessEqual(len(calls), int(SYSCALL_CEILING), [call[0] for call in calls])
+
+    def test_failed_writes_change_neither_the_second_line_nor_the_exit_status(self):
+        cases = {"closed": "EBADF", "full device": "ENOSPC", "pipe without reader": "EPIPE"}
+        for kind, error in cases.items():
+            with self.subTest(kind), standard_output(kind) as options:
+                self.assertEqual(run(**options).returncode, 0, "untraced, and not killed")
+                result, calls = traced(**options)
+                self.assertEqual(result.returncode, 0)
+                self.assertEqual(result.stderr, b"")
+                self.assertEqual(standard_stream_writes(calls), [(1, line, -1, error) for line in EXPECTED_WRITES])
+
+
+@contextlib.contextmanager
+def standard_output(kind):
+    """Popen options that give the program a standard output that takes no bytes."""
+    if kind == "closed":
+        yield {"preexec_fn": close_standard_output}
+        return
+    if kind == "full device":
+        descriptor = os.open("/dev/full", os.O_WRONLY)
+    else:
+        reader, descriptor = os.pipe()
+        os.close(reader)
+    try:
+        yield {"stdout": descriptor}
+    finally:
+        os.close(descriptor)
+
+
+class Terminal(unittest.TestCase):
+
+    def test_a_terminal_gets_the_bytes_unchanged(self):
+        controller, terminal = os.openpty()
+        self.addCleanup(os.close, controller)
+        tty.setraw(terminal)  # so that the terminal adds no carriage return of its own
+        process = subprocess.Popen(command(), stdin=terminal, stdout=terminal,
+                                   stderr=subprocess.PIPE)
+        os.close(terminal)
+        screen = read_until_hang_up(controller)
+        self.assertEqual(process.wait(timeout=TIMEOUT_SECONDS), 0)
+        self.assertEqual(process.stderr.read(), b"")
+        process.stderr.close()
+        self.assertEqual(screen, EXPECTED_OUTPUT)
+
+
+def read_until_hang_up(controller):
+    received = b""
+    while True:
+        try:
+            chunk = os.read(controller, 4096)
+        except OSError as error:  # EIO once the last writer has gone
+            if error.errno != errno.EIO:
+                raise
+            return received
+        if not chunk:
+            return received
+        received += chunk
+
+
+class Interrupt(unittest.TestCase):
+
+    def test_ctrl_c_while_blocked_on_a_full_pipe_exits_with_two_and_writes_nothing(self):
+        reader, writer = os.pipe()
+        self.addCleanup(os.close, reader)
+        filler = fill(writer)
+        process = subprocess.Popen(command(), stdin=subprocess.DEVNULL, stdout=writer,
+                                   stderr=subprocess.PIPE)
+        os.close(writer)
+        wait_until_blocked_in_write(process.pid)
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(process.wait(timeout=TIMEOUT_SECONDS), 2)
+        self.assertEqual(process.stderr.read(), b"")
+        process.stderr.close()
+        self.assertEqual(drain(reader), filler)
+
+
+def fill(writer):
+    """Fills the pipe to the last byte; returns what it holds."""
+    os.set_blocking(writer, False)
+    held = b""
+    for chunk in (b"x" * 4096, b"x"):
+        while True:
+            try:
+                held += chunk[:os.write(writer, chunk)]
+            except BlockingIOError:
+                break
+    os.set_blocking(writer, True)
+    return held
+
+
+def wait_until_blocked_in_write(pid):
+    deadline = time.monotonic() + TIMEOUT_SECONDS
+    write_on_standard_output = "1 0x1 "  # write(2) is system call 1 on x86-64
+    while time.monotonic() < deadline:
+        with open(f"/proc/{pid}/syscall") as syscall:
+            if syscall.read().startswith(write_on_standard_output):
+                return
+        time.sleep(0.01)
+    raise AssertionError("the program never blocked writing its first line")
+
+
+def drain(reader):
+    received = b""
+    while chunk := os.read(reader, 65536):
+        received += chunk
+    return received
+
+
+if __name__ == "__main__":
+    unittest.main()
