@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,22 +22,14 @@ std::string printed(const std::vector<tagged_value>& values)
     return stream.requests.empty() ? std::string{} : stream.requests.front();
 }
 
-template <typename Byte> void expect_every_value_renders_in_decimal()
+// Every bit pattern, read as unsigned and as two's complement.
+TEST(PrintLineRendering, EveryByteInDecimalByItsTag)
 {
-    for (int number = std::numeric_limits<Byte>::min(); number <= std::numeric_limits<Byte>::max();
-         ++number) {
-        EXPECT_EQ(printed({static_cast<Byte>(number)}), std::to_string(number) + "\n");
+    for (int bits = 0; bits <= 0xFF; ++bits) {
+        const int as_signed = bits < 0x80 ? bits : bits - 0x100;
+        EXPECT_EQ(printed({static_cast<std::uint8_t>(bits)}), std::to_string(bits) + "\n");
+        EXPECT_EQ(printed({static_cast<std::int8_t>(bits)}), std::to_string(as_signed) + "\n");
     }
-}
-
-TEST(PrintLineRendering, EveryUnsignedByteAsUnsignedDecimal)
-{
-    expect_every_value_renders_in_decimal<std::uint8_t>();
-}
-
-TEST(PrintLineRendering, EverySignedByteAsSignedDecimal)
-{
-    expect_every_value_renders_in_decimal<std::int8_t>();
 }
 
 TEST(PrintLineRendering, TheTagDecidesHowTheSameByteReads)

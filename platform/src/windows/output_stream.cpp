@@ -1,0 +1,102 @@
+#include "../scratch_buffer.hpp"
+
+#include <platform/output_stream.hpp>
+
+#include <windows.h>
+
+namespace platform {
+namespace {
+
+std::error_code last_error() noexcept
+{
+    return {static_cast<int>(GetLastError()), std::system_category()};
+}
+
+bool is_valid(HANDLE handle) noexcept
+{
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE;
+}
+
+bool is_console(HANDLE handle) noexcept
+{
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// How many UTF-8 bytes the first characters of a line came from.
+std::size_t utf8_size(std::span<const wchar_t> characters) noexcept
+{
+    return static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, characters.data(),
+                                                        static_cast<int>(characters.size()),
+                                                        nullptr, 0, nullptr, nullptr));
+}
+
+// One of the process's standard handles, and whether it is a console, both settled once at
+// start-up. A console takes characters, so the line goes to it as UTF-16 through
+// WriteConsoleW; a file or a pipe takes the bytes themselves through WriteFile. Neither path
+// goes through the C run time's text mode, so no carriage return is ever added.
+class handle_stream final : public output_stream {
+public:
+    explicit handle_stream(DWORD standard_handle) noexcept
+        : handle_(GetStdHandle(standard_handle)), console_(is_console(handle_))
+    {
+    }
+
+    write_result write(std::span<const char> bytes) override
+    {
+        if (!is_valid(handle_)) {
+            return {.bytes_written = 0, .error = {ERROR_INVALID_HANDLE, std::system_category()}};
+        }
+        return console_ ? write_console(bytes) : write_file(bytes);
+    }
+
+private:
+    write_result write_file(std::span<const char> bytes) const noexcept
+    {
+        DWORD written = 0;
+        const BOOL done =
+            WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        return {.bytes_written = written, .error = done ? std::error_code{} : last_error()};
+    }
+
+    write_result write_console(std::span<const char> bytes) const
+    {
+        // UTF-16 never needs more code units than UTF-8 has bytes.
+        constexpr std::size_t inline_characters = 64;
+        return detail::with_scratch_buffer<wchar_t, inline_characters>(
+            bytes.size(), [&](std::span<wchar_t> characters) {
+                const int length =
+                    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                        characters.data(), static_cast<int>(characters.size()));
+                DWORD written = 0;
+                const BOOL done = WriteConsoleW(handle_, characters.data(),
+                                                static_cast<DWORD>(length), &written, nullptr);
+                const std::error_code error = done ? std::error_code{} : last_error();
+                const std::size_t bytes_written = written == static_cast<DWORD>(length)
+                                                      ? bytes.size()
+                                                      : utf8_size(characters.first(written));
+                return write_result{.bytes_written = bytes_written, .error = error};
+            });
+    }
+
+    HANDLE handle_;
+    bool console_;
+};
+
+// Dynamic initialisation binds both streams exactly once, before main.
+handle_stream standard_output_stream{STD_OUTPUT_HANDLE};
+handle_stream standard_error_stream{STD_ERROR_HANDLE};
+
+} // namespace
+
+output_stream& standard_output() noexcept
+{
+    return standard_output_stream;
+}
+
+output_stream& standard_error() noexcept
+{
+    return standard_error_stream;
+}
+
+} // namespace platform
