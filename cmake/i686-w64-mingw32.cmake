@@ -12,3 +12,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Tests run the built programs under wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+
+# Every program runs on a bare Windows: the C++ run time, libgcc and winpthreads are linked in,
+# so that only system DLLs are left to import.
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)

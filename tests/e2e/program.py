@@ -4,6 +4,7 @@ WRAPAROUND_PROGRAM names the built program; WRAPAROUND_LAUNCHER, when set, is th
 runs it (wine for the Windows build).
 """
 
+import contextlib
 import os
 import shlex
 import subprocess
@@ -33,3 +34,24 @@ def run(*arguments, wrapper=(), **popen_options):
 def close_standard_output():
     """For preexec_fn: the child starts with no descriptor 1 at all."""
     os.close(1)
+
+
+# Kinds of standard output that take no bytes at all.
+REFUSING_OUTPUTS = ("closed", "full device", "pipe without reader")
+
+
+@contextlib.contextmanager
+def refusing_output(kind):
+    """Popen options that give the program a standard output of that kind."""
+    if kind == "closed":
+        yield {"preexec_fn": close_standard_output}
+        return
+    if kind == "full device":
+        descriptor = os.open("/dev/full", os.O_WRONLY)
+    else:
+        reader, descriptor = os.pipe()
+        os.close(reader)
+    try:
+        yield {"stdout": descriptor}
+    finally:
+        os.close(descriptor)

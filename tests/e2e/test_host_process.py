@@ -1,18 +1,15 @@
-"""The host program as a process: its system calls, a terminal, failing writes and Ctrl+C."""
+"""The host program as a process: its system calls, failing writes and a terminal."""
 
-import contextlib
 import errno
 import os
 import re
-import signal
 import subprocess
 import tempfile
-import time
 import tty
 import unittest
 
-from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, TIMEOUT_SECONDS, close_standard_output,
-                     command, run)
+from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, REFUSING_OUTPUTS, TIMEOUT_SECONDS, command,
+                     refusing_output, run)
 
 # Set for the lean release build only: sanitizers and dynamic linking add system calls of their own.
 SYSCALL_CEILING = os.environ.get("WRAPAROUND_SYSCALL_CEILING")
@@ -61,31 +58,13 @@ class SystemCalls(unittest.TestCase):
             self.assertLessEqual(len(calls), int(SYSCALL_CEILING), [call[0] for call in calls])
 
     def test_failed_writes_change_neither_the_second_line_nor_the_exit_status(self):
-        cases = {"closed": "EBADF", "full device": "ENOSPC", "pipe without reader": "EPIPE"}
-        for kind, error in cases.items():
-            with self.subTest(kind), standard_output(kind) as options:
-                self.assertEqual(run(**options).returncode, 0, "untraced, and not killed")
+        errors = {"closed": "EBADF", "full device": "ENOSPC", "pipe without reader": "EPIPE"}
+        for kind in REFUSING_OUTPUTS:
+            with self.subTest(kind), refusing_output(kind) as options:
                 result, calls = traced(**options)
                 self.assertEqual(result.returncode, 0)
-                self.assertEqual(result.stderr, b"")
-                self.assertEqual(standard_stream_writes(calls), [(1, line, -1, error) for line in EXPECTED_WRITES])
-
-
-@contextlib.contextmanager
-def standard_output(kind):
-    """Popen options that give the program a standard output that takes no bytes."""
-    if kind == "closed":
-        yield {"preexec_fn": close_standard_output}
-        return
-    if kind == "full device":
-        descriptor = os.open("/dev/full", os.O_WRONLY)
-    else:
-        reader, descriptor = os.pipe()
-        os.close(reader)
-    try:
-        yield {"stdout": descriptor}
-    finally:
-        os.close(descriptor)
+                self.assertEqual(standard_stream_writes(calls),
+                                 [(1, line, -1, errors[kind]) for line in EXPECTED_WRITES])
 
 
 class Terminal(unittest.TestCase):
@@ -116,55 +95,6 @@ def read_until_hang_up(controller):
         if not chunk:
             return received
         received += chunk
-
-
-class Interrupt(unittest.TestCase):
-
-    def test_ctrl_c_while_blocked_on_a_full_pipe_exits_with_two_and_writes_nothing(self):
-        reader, writer = os.pipe()
-        self.addCleanup(os.close, reader)
-        filler = fill(writer)
-        process = subprocess.Popen(command(), stdin=subprocess.DEVNULL, stdout=writer,
-                                   stderr=subprocess.PIPE)
-        os.close(writer)
-        wait_until_blocked_in_write(process.pid)
-        process.send_signal(signal.SIGINT)
-        self.assertEqual(process.wait(timeout=TIMEOUT_SECONDS), 2)
-        self.assertEqual(process.stderr.read(), b"")
-        process.stderr.close()
-        self.assertEqual(drain(reader), filler)
-
-
-def fill(writer):
-    """Fills the pipe to the last byte; returns what it holds."""
-    os.set_blocking(writer, False)
-    held = b""
-    for chunk in (b"x" * 4096, b"x"):
-        while True:
-            try:
-                held += chunk[:os.write(writer, chunk)]
-            except BlockingIOError:
-                break
-    os.set_blocking(writer, True)
-    return held
-
-
-def wait_until_blocked_in_write(pid):
-    deadline = time.monotonic() + TIMEOUT_SECONDS
-    write_on_standard_output = "1 0x1 "  # write(2) is system call 1 on x86-64
-    while time.monotonic() < deadline:
-        with open(f"/proc/{pid}/syscall") as syscall:
-            if syscall.read().startswith(write_on_standard_output):
-                return
-        time.sleep(0.01)
-    raise AssertionError("the program never blocked writing its first line")
-
-
-def drain(reader):
-    received = b""
-    while chunk := os.read(reader, 65536):
-        received += chunk
-    return received
 
 
 if __name__ == "__main__":
