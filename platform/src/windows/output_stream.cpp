@@ -51,15 +51,15 @@ public:
     }
 
 private:
-    write_result write_file(std::span<const char> bytes) const noexcept
+    [[nodiscard]] write_result write_file(std::span<const char> bytes) const noexcept
     {
         DWORD written = 0;
-        const BOOL done =
-            WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+        const bool done = WriteFile(handle_, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                    &written, nullptr) != FALSE;
         return {.bytes_written = written, .error = done ? std::error_code{} : last_error()};
     }
 
-    write_result write_console(std::span<const char> bytes) const
+    [[nodiscard]] write_result write_console(std::span<const char> bytes) const
     {
         // UTF-16 never needs more code units than UTF-8 has bytes.
         constexpr std::size_t inline_characters = 64;
@@ -69,8 +69,9 @@ private:
                     MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
                                         characters.data(), static_cast<int>(characters.size()));
                 DWORD written = 0;
-                const BOOL done = WriteConsoleW(handle_, characters.data(),
-                                                static_cast<DWORD>(length), &written, nullptr);
+                const bool done =
+                    WriteConsoleW(handle_, characters.data(), static_cast<DWORD>(length), &written,
+                                  nullptr) != FALSE;
                 const std::error_code error = done ? std::error_code{} : last_error();
                 const std::size_t bytes_written = written == static_cast<DWORD>(length)
                                                       ? bytes.size()
