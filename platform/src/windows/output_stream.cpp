@@ -64,20 +64,29 @@ private:
         // UTF-16 never needs more code units than UTF-8 has bytes.
         constexpr std::size_t inline_characters = 64;
         return detail::with_scratch_buffer<wchar_t, inline_characters>(
-            bytes.size(), [&](std::span<wchar_t> characters) {
-                const int length =
-                    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                        characters.data(), static_cast<int>(characters.size()));
-                DWORD written = 0;
-                const bool done =
-                    WriteConsoleW(handle_, characters.data(), static_cast<DWORD>(length), &written,
-                                  nullptr) != FALSE;
-                const std::error_code error = done ? std::error_code{} : last_error();
-                const std::size_t bytes_written = written == static_cast<DWORD>(length)
-                                                      ? bytes.size()
-                                                      : utf8_size(characters.first(written));
-                return write_result{.bytes_written = bytes_written, .error = error};
-            });
+            bytes.size(),
+            [&](std::span<wchar_t> buffer) { return write_characters(bytes, buffer); });
+    }
+
+    // Converts the line into `buffer` and writes it in one call; what was written is counted in
+    // the line's own bytes.
+    [[nodiscard]] write_result write_characters(std::span<const char> bytes,
+                                                std::span<wchar_t> buffer) const
+    {
+        const int length =
+            MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                buffer.data(), static_cast<int>(buffer.size()));
+        if (length == 0 && !bytes.empty()) {
+            return {.bytes_written = 0, .error = last_error()};
+        }
+        const std::span<const wchar_t> characters = buffer.first(static_cast<std::size_t>(length));
+        DWORD written = 0;
+        const bool done =
+            WriteConsoleW(handle_, characters.data(), static_cast<DWORD>(characters.size()),
+                          &written, nullptr) != FALSE;
+        const std::size_t bytes_written =
+            written == characters.size() ? bytes.size() : utf8_size(characters.first(written));
+        return {.bytes_written = bytes_written, .error = done ? std::error_code{} : last_error()};
     }
 
     HANDLE handle_;
