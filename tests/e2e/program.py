@@ -5,6 +5,7 @@ runs it (wine for the Windows build).
 """
 
 import contextlib
+import errno
 import os
 import shlex
 import subprocess
@@ -55,3 +56,18 @@ def refusing_output(kind):
         yield {"stdout": descriptor}
     finally:
         os.close(descriptor)
+
+
+def read_until_hang_up(controller):
+    """All that reaches a pseudo-terminal until its last writer has gone."""
+    received = b""
+    while True:
+        try:
+            chunk = os.read(controller, 4096)
+        except OSError as error:  # EIO once the last writer has gone
+            if error.errno != errno.EIO:
+                raise
+            return received
+        if not chunk:
+            return received
+        received += chunk

@@ -1,6 +1,5 @@
 """The host program as a process: its system calls, failing writes and a terminal."""
 
-import errno
 import os
 import re
 import subprocess
@@ -9,7 +8,7 @@ import tty
 import unittest
 
 from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, REFUSING_OUTPUTS, TIMEOUT_SECONDS, command,
-                     refusing_output, run)
+                     read_until_hang_up, refusing_output, run)
 
 # Set for the lean release build only: sanitizers and dynamic linking add system calls of their own.
 SYSCALL_CEILING = os.environ.get("WRAPAROUND_SYSCALL_CEILING")
@@ -81,20 +80,6 @@ class Terminal(unittest.TestCase):
         self.assertEqual(process.stderr.read(), b"")
         process.stderr.close()
         self.assertEqual(screen, EXPECTED_OUTPUT)
-
-
-def read_until_hang_up(controller):
-    received = b""
-    while True:
-        try:
-            chunk = os.read(controller, 4096)
-        except OSError as error:  # EIO once the last writer has gone
-            if error.errno != errno.EIO:
-                raise
-            return received
-        if not chunk:
-            return received
-        received += chunk
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import tempfile
 import unittest
 
 from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, LAUNCHER, PROGRAM, REFUSING_OUTPUTS,
-                     TIMEOUT_SECONDS, command, refusing_output, run)
+                     TIMEOUT_SECONDS, command, read_until_hang_up, refusing_output, run)
 
 OBJDUMP = "i686-w64-mingw32-objdump"
 SYSTEM_DLLS = {"kernel32.dll", "msvcrt.dll"}
@@ -37,20 +37,12 @@ def on_console(**popen_options):
                                    **{"stderr": subprocess.PIPE, **popen_options})
     finally:
         os.close(terminal)
-    with os.fdopen(controller, "rb", buffering=0) as screen:
-        shown = read_until_hang_up(screen)
+    try:
+        shown = read_until_hang_up(controller)
+    finally:
+        os.close(controller)
     _, errors = process.communicate(timeout=TIMEOUT_SECONDS)
     return process.returncode, errors, shown
-
-
-def read_until_hang_up(screen):
-    received = b""
-    try:
-        while chunk := screen.read(4096):
-            received += chunk
-    except OSError:  # EIO once the last writer has gone
-        pass
-    return received
 
 
 # One traced call: the function, its arguments as numbers.
