@@ -10,11 +10,12 @@ import unittest
 from program import (EXPECTED_OUTPUT, EXPECTED_WRITES, REFUSING_OUTPUTS, TIMEOUT_SECONDS, command,
                      read_until_hang_up, refusing_output, run)
 
-# Set for the lean release build only: sanitizers and dynamic linking add system calls of their own.
+# Set for the lean release build only: sanitizers and the dynamic loader add system calls.
 SYSCALL_CEILING = os.environ.get("WRAPAROUND_SYSCALL_CEILING")
 
-TRACE_LINE = re.compile(r"^(?P<name>\w+)\((?P<arguments>.*)\)\s+= (?P<result>-?\d+|\?)(?: (?P<error>E\w+))?")
-WRITE_ARGUMENTS = re.compile(r'^(?P<descriptor>\d+), "(?P<data>(?:\\x[0-9a-f]{2})*)", (?P<size>\d+)$')
+TRACE_LINE = re.compile(
+    r"^(?P<name>\w+)\((?P<arguments>.*)\)\s+= (?P<result>-?\d+|\?)(?: (?P<error>E\w+))?")
+WRITE_ARGUMENTS = re.compile(r'^(?P<descriptor>\d+), "(?P<data>(?:\\x[0-9a-f]{2})*)", \d+$')
 
 
 def traced(**popen_options):
@@ -22,8 +23,8 @@ def traced(**popen_options):
     # LeakSanitizer, in the sanitizer build, cannot run under ptrace.
     environment = {**os.environ, "ASAN_OPTIONS": "detect_leaks=0"}
     with tempfile.NamedTemporaryFile(mode="r") as trace:
-        result = run(wrapper=("strace", "-qq", "-xx", "-s", "4096", "-o", trace.name), env=environment,
-                     **popen_options)
+        result = run(wrapper=("strace", "-qq", "-xx", "-s", "4096", "-o", trace.name),
+                     env=environment, **popen_options)
         calls = [TRACE_LINE.match(line) for line in trace if not line.startswith(("+++", "---"))]
     return result, calls
 
@@ -50,7 +51,8 @@ class SystemCalls(unittest.TestCase):
         with open(os.devnull, "wb") as sink:
             result, calls = traced(stdout=sink)
         self.assertEqual(result.returncode, 0)
-        self.assertEqual(standard_stream_writes(calls), [(1, line, len(line), None) for line in EXPECTED_WRITES])
+        self.assertEqual(standard_stream_writes(calls),
+                         [(1, line, len(line), None) for line in EXPECTED_WRITES])
         self.assertNotIn(None, calls, "every trace line parsed")
         if SYSCALL_CEILING:
             self.assertEqual(len(writes(calls)), 2, "no write of anything else")
