@@ -9,7 +9,8 @@ inline constexpr int abnormal_exit_status = 2;
 // write to a pipe nobody reads any more fails instead of ending the process.
 void install_signal_handling() noexcept;
 
-// Ends the process now, running no exit handlers and flushing nothing.
+// Ends the process at once with `status`, without returning to main; nothing of the program's
+// own is buffered, so nothing is lost.
 [[noreturn]] void exit_immediately(int status) noexcept;
 
 } // namespace platform::detail
